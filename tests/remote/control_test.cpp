@@ -30,12 +30,12 @@ class ControlTest : public testing::Test {
         gallery.write(u"QRD_EN/waits.csp"_s, "DELAY~20000\r\nCSPSEND~NEVER\r\n");
         gallery.write(u"QRD_EN/clear.csp"_s, "FUNCTIONCARD\r\nCSPSEND~CLEARED\r\n");
         gallery.adjust = [&](CardsApp::Options& options) {
-            options.remoteControl.control = {{u"127.0.0.1"_s, 0}, QHostAddress::LocalHost, token, {}, {}};
+            options.remoteControl.control = {{u"127.0.0.1"_s, 0}, QHostAddress::LocalHost, token, certificate, key};
         };
         gallery.start();
         gallery.connectMain(server);
-        ASSERT_NE(gallery.app->remote().control(), nullptr);
-        port = gallery.app->remote().control()->port();
+        const ControlServer* control = gallery.app->remote().control();
+        port = control == nullptr ? 0 : control->port();
     }
     [[nodiscard]] QUrl url(const QString& path, const QString& scheme = u"http"_s) const {
         return QUrl(scheme + u"://127.0.0.1:"_s + QString::number(port) + path);
@@ -74,6 +74,8 @@ class ControlTest : public testing::Test {
     Gallery gallery;
     QNetworkAccessManager client;
     QByteArray bearer;
+    QString certificate;  // files, none without encryption
+    QString key;
     quint16 port = 0;
 };
 
@@ -282,6 +284,67 @@ TEST_F(ControlTest, EventsTellEveryChangeInOrder) {
     sockets[1].sendBinaryMessage("x");
     post(u"/api/set/2"_s);
     EXPECT_TRUE(waitUntil([&] { return isTold(1, u"changed"_s, u"set"_s); }));
+}
+
+const QByteArray kCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBfzCCASWgAwIBAgIUYlsBsK04HyVdjNQpKi0uejQ9jBAwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTEyMjA0NTc1N1oYDzIxMjYxMDI5
+MDQ1NzU3WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAARJFlugtvw0caOPlO+eX8ZGjaQSsie9JCx4zkZ03WdxnyAAFC94zigz
+6xBrwcg9Q0/QOCDyk4z3XM4ONB0p5J1lo1MwUTAdBgNVHQ4EFgQU2EMqioE9Si6x
+8xK+6v3ZwQEuf7gwHwYDVR0jBBgwFoAU2EMqioE9Si6x8xK+6v3ZwQEuf7gwDwYD
+VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiARf7qXyP0KND+jwO1hx5VT
+OF1yeIzj6Mo6dDCpvUVq7AIhAIgfw1lpJpbFg78Z9i3i6MxXz3FJdjm9dChDxrub
+Dlf9
+-----END CERTIFICATE-----)";
+const QByteArray kKey = R"(-----BEGIN EC PRIVATE KEY-----
+MHcCAQEEIG+v3mzr5tWJrL56w7gl90vajLWDhFiUthIhMG3VWrlIoAoGCCqGSM49
+AwEHoUQDQgAESRZboLb8NHGjj5Tvnl/GRo2kErInvSQseM5GdN1ncZ8gABQveM4o
+M+sQa8HIPUNP0Dgg8pOM91zODjQdKeSdZQ==
+-----END EC PRIVATE KEY-----)";
+const QByteArray kOtherKey = R"(-----BEGIN EC PRIVATE KEY-----
+MHcCAQEEIDinevovCBPgkv6YSdlFU9lgT2scXPCFEBfI4IYpn1znoAoGCCqGSM49
+AwEHoUQDQgAEwZURasZH/MN1oc2kqOnBgzY/f6aLVSG43q1J1ZPY+FNc8zhChokL
+WdJ/JVCk/LgB/s31egn3Y03efOZbEGeLrw==
+-----END EC PRIVATE KEY-----)";
+
+TEST_F(ControlTest, EncryptsWithAKeyOfItsCertificate) {
+    struct Files {
+        QByteArray certificate;
+        QByteArray key;
+        QString told;
+    };
+    const std::vector<Files> cases{{kCertificate, kOtherKey, u"key.pem: not the key of the certificate "_s},
+                                   {kCertificate, kCertificate, u"key.pem: no private key"_s},
+                                   {kKey, kKey, u"cert.pem: no certificate"_s},
+                                   {kCertificate, {}, u"key.pem: No such file"_s},
+                                   {{}, kKey, u"cert.pem: No such file"_s},
+                                   {kCertificate, kKey, {}}};
+    for (const Files& files : cases) {
+        SCOPED_TRACE(files.told.toStdString());
+        gallery.shown.clear();
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile::remove(gallery.folder.filePath(u"MODULES/"_s + name));
+            if (!bytes.isEmpty()) gallery.write(name, bytes);
+            return gallery.folder.filePath(u"MODULES/"_s + name);
+        };
+        certificate = write(u"cert.pem"_s, files.certificate);
+        key = write(u"key.pem"_s, files.key);
+        start();
+        const QStringList told = gallery.shown.filter(u"The console does not listen"_s);
+        EXPECT_EQ(told.size(), files.told.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(told.join(u' ').contains(files.told)) << told.join(u' ').toStdString();
+        EXPECT_EQ(port == 0, !files.told.isEmpty());
+    }
+    QObject::connect(&client, &QNetworkAccessManager::sslErrors,
+                     [](QNetworkReply* reply) { reply->ignoreSslErrors(); });
+    EXPECT_EQ(answerOf(client.get(QNetworkRequest(url(u"/api/state"_s, u"https"_s)))).left(3), u"200");
+    QWebSocket events;
+    QString told;
+    QObject::connect(&events, &QWebSocket::sslErrors, [&] { events.ignoreSslErrors(); });
+    QObject::connect(&events, &QWebSocket::textMessageReceived, [&](const QString& text) { told = text; });
+    events.open(url(u"/api/events"_s, u"wss"_s));
+    EXPECT_TRUE(waitUntil([&] { return told.contains(u"\"event\":\"state\""_s); }));
 }
 
 // The description says what there is, and there is what it says.
