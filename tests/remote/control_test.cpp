@@ -313,6 +313,11 @@ AwEHoUQDQgAEwZURasZH/MN1oc2kqOnBgzY/f6aLVSG43q1J1ZPY+FNc8zhChokL
 WdJ/JVCk/LgB/s31egn3Y03efOZbEGeLrw==
 -----END EC PRIVATE KEY-----)";
 
+const QByteArray kKeyWithoutPublicOne = R"(-----BEGIN EC PRIVATE KEY-----
+MDECAQEEIG+v3mzr5tWJrL56w7gl90vajLWDhFiUthIhMG3VWrlIoAoGCCqGSM49
+AwEH
+-----END EC PRIVATE KEY-----)";
+
 TEST_F(ControlTest, EncryptsWithAKeyOfItsCertificate) {
     struct Files {
         QByteArray certificate;
@@ -324,7 +329,8 @@ TEST_F(ControlTest, EncryptsWithAKeyOfItsCertificate) {
                                    {kKey, kKey, u"cert.pem: no certificate"_s},
                                    {kCertificate, {}, u"key.pem: No such file"_s},
                                    {{}, kKey, u"cert.pem: No such file"_s},
-                                   {kCertificate, kKey, {}}};
+                                   {kCertificate, kKey, {}},
+                                   {kCertificate, kKeyWithoutPublicOne, {}}};
     for (const Files& files : cases) {
         SCOPED_TRACE(files.told.toStdString());
         gallery.shown.clear();
